@@ -1,0 +1,106 @@
+#include "framework/TextArea.h"
+
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "framework/QtText.h"
+#include "framework/TextAreaWidget.h"
+
+namespace {
+
+TextAreaWidget* Edit(const TextArea* area) { return static_cast<TextAreaWidget*>(area->Widget()); }
+
+// Qt counts UTF-16 units; the framework counts characters.
+int ToQtPosition(const QTextDocument* doc, int characters) {
+  if (characters <= 0) return 0;
+  QString text = doc->toRawText();
+  int qt = 0;
+  for (int seen = 0; seen < characters && qt < text.size(); ++seen)
+    qt += text.at(qt).isHighSurrogate() && qt + 1 < text.size() ? 2 : 1;
+  return qt;
+}
+
+int FromQtPosition(const QTextDocument* doc, int qt) {
+  if (qt <= 0) return 0;
+  QString text = doc->toRawText().left(qt);
+  return static_cast<int>(text.size() - text.count(QRegularExpression("[\\x{DC00}-\\x{DFFF}]")));
+}
+
+}  // namespace
+
+TextArea::TextArea() : RectControl(new TextAreaWidget) {}
+
+String TextArea::Text() const { return FromQString(Edit(this)->document()->toRawText()); }
+
+void TextArea::Text(const String& value) { Edit(this)->setPlainText(ToQString(value)); }
+
+int TextArea::SelStart() const {
+  const QTextDocument* doc = Edit(this)->document();
+  return FromQtPosition(doc, Edit(this)->textCursor().selectionStart());
+}
+
+void TextArea::SelStart(int value) {
+  auto* edit = Edit(this);
+  QTextCursor cursor = edit->textCursor();
+  cursor.setPosition(std::min(ToQtPosition(edit->document(), value), edit->document()->characterCount() - 1));
+  edit->setTextCursor(cursor);
+}
+
+int TextArea::SelLength() const {
+  QTextCursor cursor = Edit(this)->textCursor();
+  const QTextDocument* doc = Edit(this)->document();
+  return FromQtPosition(doc, cursor.selectionEnd()) - FromQtPosition(doc, cursor.selectionStart());
+}
+
+void TextArea::SelLength(int value) {
+  auto* edit = Edit(this);
+  QTextCursor cursor = edit->textCursor();
+  int start = cursor.selectionStart();
+  cursor.setPosition(start);
+  if (value > 0) {
+    int end = ToQtPosition(edit->document(), FromQtPosition(edit->document(), start) + value);
+    cursor.setPosition(std::min(end, edit->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+  }
+  edit->setTextCursor(cursor);
+}
+
+String TextArea::SelText() const { return FromQString(Edit(this)->textCursor().selectedText()); }
+
+void TextArea::SelText(const String& value) {
+  auto* edit = Edit(this);
+  QTextCursor cursor = edit->textCursor();
+  QTextCharFormat format;
+  format.setForeground(QColor(insertColor_.Red, insertColor_.Green, insertColor_.Blue));
+  cursor.insertText(ToQString(value), format);
+  edit->setTextCursor(cursor);
+}
+
+Color TextArea::SelTextColor() const { return insertColor_; }
+
+void TextArea::SelTextColor(Color value) {
+  insertColor_ = value;
+  QTextCursor cursor = Edit(this)->textCursor();
+  if (!cursor.hasSelection()) return;
+  QTextCharFormat format;
+  format.setForeground(QColor(value.Red, value.Green, value.Blue));
+  cursor.mergeCharFormat(format);
+}
+
+int TextArea::ScrollPosition() const { return Edit(this)->verticalScrollBar()->value(); }
+
+void TextArea::ScrollPosition(int line) { Edit(this)->verticalScrollBar()->setValue(line); }
+
+bool TextArea::ReadOnly() const { return Edit(this)->isReadOnly(); }
+
+void TextArea::ReadOnly(bool value) {
+  auto* edit = Edit(this);
+  edit->setReadOnly(value);
+  // A read-only area is written only by the program: no undo history to keep.
+  edit->document()->setUndoRedoEnabled(!value);
+}
+
+int TextArea::LimitText() const { return limitText_; }
+
+void TextArea::LimitText(int value) { limitText_ = value; }
