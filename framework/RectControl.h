@@ -1,9 +1,13 @@
 #pragma once
 // Base of the visual controls: a Qt widget with position, size, focus and redraw.
 
+#include <cstdint>
 #include <memory>
 
+#include "framework/DragItem.h"
+#include "framework/Event.h"
 #include "framework/Object.h"
+#include "framework/Text.h"
 
 class QWidget;
 
@@ -25,6 +29,13 @@ class RectControl : public Object {
 
   void Refresh(bool eraseBackground = true);
   void SetFocus();
+
+  // Drops: files of a registered file type, named by the type's name (an unknown name
+  // adds nothing), and dropped text, which the control's own handling then inserts.
+  void AcceptFileDrop(const String& fileTypeName);
+  void AcceptTextDrop();
+  // Something accepted was dropped: the first dropped file, or a nil file for text.
+  Event<void(Ref<RectControl>, Ref<DragItem> item, int32_t action)> DropObject;
 
   // The widget; throws NilObjectException once it is gone.
   QWidget* Widget() const;
