@@ -30,7 +30,7 @@ int FromQtPosition(const QTextDocument* doc, int qt) {
 
 }  // namespace
 
-TextArea::TextArea() : RectControl(new TextAreaWidget) {}
+TextArea::TextArea() : RectControl(new TextAreaWidget(this)) {}
 
 String TextArea::Text() const { return FromQString(Edit(this)->document()->toRawText()); }
 
@@ -100,7 +100,3 @@ void TextArea::ReadOnly(bool value) {
   // A read-only area is written only by the program: no undo history to keep.
   edit->document()->setUndoRedoEnabled(!value);
 }
-
-int TextArea::LimitText() const { return limitText_; }
-
-void TextArea::LimitText(int value) { limitText_ = value; }
