@@ -2,4 +2,16 @@
 
 #include <QCoreApplication>
 
-void Quit(int exitCode) { QCoreApplication::exit(exitCode); }
+namespace {
+std::optional<int>& Requested() {
+  static std::optional<int> code;
+  return code;
+}
+}  // namespace
+
+void Quit(int exitCode) {
+  Requested() = exitCode;
+  QCoreApplication::exit(exitCode);
+}
+
+std::optional<int> _QuitRequested() { return Requested(); }
