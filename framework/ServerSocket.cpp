@@ -52,14 +52,15 @@ int ServerSocket::Listener::ConnectedCount() const {
 }
 
 void ServerSocket::Listener::AcceptPending() {
-  while (QTcpSocket* client = server.nextPendingConnection()) {
+  while (QTcpSocket* accepted = server.nextPendingConnection()) {
+    // Closed at once unless a pooled socket takes it, also when AddSocket throws.
+    std::unique_ptr<QTcpSocket> client(accepted);
     Ref<TCPSocket> socket = ConnectedCount() < maximumConnected ? TakeReady() : nullptr;
     if (!socket) {
       client->abort();
-      delete client;
       continue;
     }
-    HandOver(client, socket);
+    HandOver(client.release(), socket);
     runtime::Guarded([&] { socket->Event_Connected(); });
     FillPool();
   }

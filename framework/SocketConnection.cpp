@@ -59,7 +59,8 @@ void SocketConnection::Purge() {
 
 void SocketConnection::Write(const String& data) {
   if (!IsConnected()) return;
-  if (socket_->bytesToWrite() + static_cast<int64_t>(data.size()) > UnsentLimit) {
+  int64_t waiting = socket_->bytesToWrite();
+  if (waiting > 0 && waiting + static_cast<int64_t>(data.size()) > UnsentLimit) {
     Fail(SocketErrors::OutOfMemory);
     socket_->abort();
     return;

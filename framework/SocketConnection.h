@@ -12,7 +12,9 @@ class QTcpSocket;
 
 class SocketConnection {
  public:
-  // Unsent data one connection may hold; a write that would pass it ends the connection.
+  // Unsent data that one connection may pile up. A write that would pass it while earlier
+  // data still waits ends the connection; one answer alone may be larger, since it is no
+  // larger than a delivery that the kernel's receive buffer held.
   static constexpr int64_t UnsentLimit = 4 << 20;
 
   explicit SocketConnection(SocketCore& owner);

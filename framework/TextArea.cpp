@@ -41,10 +41,13 @@ int TextArea::SelStart() const {
   return FromQtPosition(doc, Edit(this)->textCursor().selectionStart());
 }
 
+// Handing the widget a cursor lays out its line: skipped where the caret stays as it is.
 void TextArea::SelStart(int value) {
   auto* edit = Edit(this);
   QTextCursor cursor = edit->textCursor();
-  cursor.setPosition(std::min(ToQtPosition(edit->document(), value), edit->document()->characterCount() - 1));
+  int position = std::min(ToQtPosition(edit->document(), value), edit->document()->characterCount() - 1);
+  if (cursor.position() == position && !cursor.hasSelection()) return;
+  cursor.setPosition(position);
   edit->setTextCursor(cursor);
 }
 
@@ -57,6 +60,7 @@ int TextArea::SelLength() const {
 void TextArea::SelLength(int value) {
   auto* edit = Edit(this);
   QTextCursor cursor = edit->textCursor();
+  if (value <= 0 && !cursor.hasSelection()) return;
   int start = cursor.selectionStart();
   cursor.setPosition(start);
   if (value > 0) {
@@ -74,7 +78,8 @@ void TextArea::SelText(const String& value) {
   QTextCharFormat format;
   format.setForeground(QColor(insertColor_.Red, insertColor_.Green, insertColor_.Blue));
   cursor.insertText(ToQString(value), format);
-  edit->setTextCursor(cursor);
+  // The widget's own caret has moved along with the insertion in most cases.
+  if (edit->textCursor() != cursor) edit->setTextCursor(cursor);
 }
 
 Color TextArea::SelTextColor() const { return insertColor_; }

@@ -3,6 +3,9 @@
 
 #include <sys/socket.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include <ctime>
 #include <regex>
 
@@ -69,6 +72,30 @@ TEST(ClientSocket, ConnectionLineThenTelegramGroupsAndOneBeepEach) {
   EXPECT_EQ(lines[3].color, Blue);
   EXPECT_FALSE(sentStamp.empty());
   EXPECT_EQ(sentStamp, receivedStamp);
+}
+
+TEST(ClientSocket, EachGroupScrollsTheMonitorBackToTheTop) {
+  LinkRig rig;
+  rig.monitor->Width(200);
+  rig.monitor->Height(80);
+  rig.monitor->Widget()->show();
+  for (int i = 0; i < 100; ++i) InsertMonitorEntry(rig.monitor, "older", MonitorBlack);
+  auto scrollDown = [&] {
+    auto* bar = static_cast<QPlainTextEdit*>(rig.monitor->Widget())->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    return rig.monitor->ScrollPosition() > 0;
+  };
+  ASSERT_TRUE(scrollDown());
+  Peer peer(rig.Port());
+  ASSERT_TRUE(WaitFor([&] { return rig.LineCount() == 101; }));
+  EXPECT_EQ(rig.monitor->ScrollPosition(), 0);
+  ASSERT_TRUE(scrollDown());
+  peer.Send(Example40());
+  ASSERT_TRUE(WaitFor([&] { return rig.LineCount() == 105; }));
+  EXPECT_EQ(rig.monitor->ScrollPosition(), 0);
+  ASSERT_TRUE(scrollDown());
+  peer.Close();
+  ASSERT_TRUE(WaitFor([&] { return rig.LineCount() == 106; }));
   EXPECT_EQ(rig.monitor->ScrollPosition(), 0);
 }
 

@@ -50,6 +50,23 @@ TEST(MonitorEntry, AnEntryEndsTheOperatorsSelectionWithoutReplacingIt) {
   EXPECT_EQ(MonitorLines(monitor)[1].color, Black);
 }
 
+// The insert path spares the widget's caret moves it does not need; the caret still
+// ends where each step puts it.
+TEST(MonitorEntry, TheCaretFollowsEachStep) {
+  auto monitor = Monitor();
+  InsertMonitorEntry(monitor, "abc", MonitorBlack);
+  EXPECT_EQ(monitor->SelStart(), 4);
+  EXPECT_EQ(monitor->SelLength(), 0);
+  InsertMonitorEntry(monitor, "de", MonitorBlack);
+  EXPECT_EQ(monitor->SelStart(), 3);
+  monitor->SelStart(4);
+  monitor->SelLength(2);
+  monitor->SelText("X");
+  EXPECT_EQ(monitor->Text(), "de\naX\n");
+  EXPECT_EQ(monitor->SelStart(), 5);
+  EXPECT_EQ(monitor->SelLength(), 0);
+}
+
 TEST(MonitorEntry, EventLineIsTheTimeStampThenTheFixedText) {
   String stamp = TimeStamp(New<Date>());
   EXPECT_TRUE(std::regex_match(stamp.Bytes(), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)"))) << stamp;

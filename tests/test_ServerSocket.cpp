@@ -74,24 +74,50 @@ TEST(ServerSocket, TwentyClientsAtOnceEachGetTheirOwnAnswer) {
   }
 }
 
-TEST(ServerSocket, AClientBeyondTheMaximumIsClosedAndOthersStayServed) {
-  LinkRig rig(3);
+TEST(ServerSocket, AClientBeyondTheTwentiethIsClosedAndOthersStayServed) {
+  LinkRig rig;
   std::vector<std::unique_ptr<Peer>> peers;
-  for (int i = 0; i < 3; ++i) peers.push_back(std::make_unique<Peer>(rig.Port()));
-  ASSERT_TRUE(WaitFor([&] { return rig.listener->ActiveConnections().size() == 3; }));
+  for (int i = 0; i < 20; ++i) peers.push_back(std::make_unique<Peer>(rig.Port()));
+  ASSERT_TRUE(WaitFor([&] { return rig.listener->ActiveConnections().size() == 20; }));
   Peer extra(rig.Port());
   EXPECT_TRUE(extra.WaitClosed());
-  EXPECT_EQ(rig.listener->ActiveConnections().size(), 3u);
-  for (int i = 0; i < 3; ++i) {
+  EXPECT_EQ(rig.listener->ActiveConnections().size(), 20u);
+  for (int i = 0; i < 20; ++i) {
     peers[i]->Send(TelegramOf(i));
     EXPECT_EQ(peers[i]->Take(40), Answer(TelegramOf(i)));
   }
   // Once one has left, a new client is served.
   peers[0]->Close();
-  ASSERT_TRUE(WaitFor([&] { return rig.listener->ActiveConnections().size() == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return rig.listener->ActiveConnections().size() == 19; }));
   Peer next(rig.Port());
   next.Send(TelegramOf(7));
   EXPECT_EQ(next.Take(40), Answer(TelegramOf(7)));
+}
+
+// A socket that counts its SendComplete events.
+class Counting : public TCPSocket {
+ public:
+  void Event_SendComplete(bool userAborted) override {
+    EXPECT_FALSE(userAborted);
+    ++completed;
+  }
+  int completed = 0;
+};
+
+TEST(ServerSocket, SendCompleteFollowsWhatWasFlushed) {
+  auto listener = New<ServerSocket>();
+  listener->Port(0);
+  listener->MaximumSocketsConnected(1);
+  listener->AddSocket.Set([](Ref<ServerSocket>) -> Ref<TCPSocket> { return New<Counting>(); });
+  listener->Listen();
+  Peer peer(listener->Port());
+  ASSERT_TRUE(WaitFor([&] { return listener->ActiveConnections().size() == 1; }));
+  auto socket = listener->ActiveConnections().front().As<Counting>();
+  socket->Write(String(std::string("hello"), TextEncoding::None));
+  socket->Flush();
+  EXPECT_EQ(socket->completed, 0);  // never inside the program's own call
+  EXPECT_EQ(peer.Take(5), "hello");
+  EXPECT_TRUE(WaitFor([&] { return socket->completed == 1; }));
 }
 
 TEST(ServerSocket, HundredsOfClientsComeAndGo) {

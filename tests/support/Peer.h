@@ -24,9 +24,6 @@ class Peer {
   void Close() { socket_.disconnectFromHost(); }
   int Descriptor() const { return static_cast<int>(socket_.socketDescriptor()); }
 
-  // Stops reading from the kernel, so that what the other side sends piles up.
-  void StopReading() { socket_.setReadBufferSize(1); }
-
  private:
   QTcpSocket socket_;
   std::string received_;
