@@ -4,11 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "framework/ControlEvents.h"
+
 struct RectControl::Holder {
   QPointer<QWidget> widget;
 };
 
-RectControl::RectControl(QWidget* widget) : holder_(std::make_unique<Holder>(Holder{widget})) {}
+RectControl::RectControl(QWidget* widget) : holder_(std::make_unique<Holder>(Holder{widget})) {
+  OnQtEvent(widget, QEvent::Leave, [this] { RaiseLive(this, &RectControl::MouseExit); });
+}
 
 RectControl::~RectControl() { delete holder_->widget.data(); }
 

@@ -1,0 +1,3 @@
+#include "framework/MenuBarHook.h"
+
+void AttachMenuBar(QMainWindow*) {}
