@@ -23,7 +23,7 @@ int32_t ErrorCode(QAbstractSocket::SocketError error) {
 
 SocketConnection::SocketConnection(SocketCore& owner) : owner_(owner) {}
 
-// Handlers only ever run from posted calls, so the Qt socket is never inside an emission here.
+// The Qt socket's signals only post calls, so it is never inside one of its emissions here.
 SocketConnection::~SocketConnection() {
   if (!socket_) return;
   socket_->disconnect();
@@ -42,9 +42,9 @@ void SocketConnection::Attach(QTcpSocket* socket, std::function<void()> onEnded)
   QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_,
                    [this](QAbstractSocket::SocketError error) { Fail(ErrorCode(error)); });
   QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] { Fail(SocketErrors::LostConnection); });
-  // What arrived between accepting and handing over raised no signal we heard.
+  // What happened between accepting and handing over raised no signal that we heard.
+  if (socket_->bytesAvailable() > 0) PostDataAvailable();
   if (socket_->state() != QAbstractSocket::ConnectedState) Fail(SocketErrors::LostConnection);
-  else if (socket_->bytesAvailable() > 0) PostDataAvailable();
 }
 
 bool SocketConnection::IsConnected() const {

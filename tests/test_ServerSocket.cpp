@@ -212,10 +212,11 @@ TEST(ServerSocket, AResetMidTelegramIsALostConnectionAndNothingElse) {
   EXPECT_EQ(other.Take(40), Answer(TelegramOf(2)));
 }
 
-// A client that sends and never reads, with a small receive buffer.
-class Flooder {
+// A client on a plain socket that never reads, with a small receive buffer; it connects
+// without the event loop turning.
+class RawClient {
  public:
-  explicit Flooder(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+  explicit RawClient(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
     int small = 4096;
     setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     sockaddr_in to{};
@@ -225,7 +226,7 @@ class Flooder {
     connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
     fcntl(fd_, F_SETFL, O_NONBLOCK);
   }
-  ~Flooder() { close(fd_); }
+  ~RawClient() { close(fd_); }
   bool Connected() const { return connected_; }
   void SendSome(const std::string& chunk) { (void)send(fd_, chunk.data(), chunk.size(), MSG_NOSIGNAL); }
 
@@ -234,28 +235,50 @@ class Flooder {
   bool connected_ = false;
 };
 
+TEST(ServerSocket, AClientThatSendsAndLeavesAtOnceIsStillHeard) {
+  LinkRig rig;
+  {
+    RawClient client(rig.Port());
+    ASSERT_TRUE(client.Connected());
+    client.SendSome("ABCDE");
+  }
+  ASSERT_TRUE(WaitFor([&] { return rig.LineCount() == 6; }));
+  auto lines = rig.Lines();
+  EXPECT_TRUE(Ends(lines[0].text, " Error: Lost connection"));
+  EXPECT_EQ(lines[4].text, "ABCDE");
+  EXPECT_TRUE(Ends(lines[5].text, " Message: Connection established"));
+  EXPECT_TRUE(WaitFor([&] { return Alive(rig) == 2; }));
+}
+
+// Its telegrams are silent life telegrams, so that it floods at full speed.
 TEST(ServerSocket, AClientThatNeverReadsIsCutOffAtTheLimitWhileOthersAreServed) {
   LinkRig rig;
+  rig.lifeBox->Value(false);
   Peer other(rig.Port());
-  Flooder flooder(rig.Port());
+  RawClient flooder(rig.Port());
   ASSERT_TRUE(flooder.Connected());
   ASSERT_TRUE(WaitFor([&] { return rig.listener->ActiveConnections().size() == 2; }));
-  std::string chunk(64 * 1024, 'f');
-  int round = 0;
+  std::string chunk;
+  while (chunk.size() < 64 * 1024) chunk += "LIFE";
   auto outOfMemory = [&] {
     for (const MonitorLine& line : rig.Lines(8))
       if (Ends(line.text, " Error: Out of memory")) return line.color == Red;
     return false;
   };
+  int round = 0, answered = 0;
   ASSERT_TRUE(WaitFor([&] {
     flooder.SendSome(chunk);
-    if (++round % 50 == 0) {
+    // Meanwhile the other client is answered as ever.
+    if (++round % 10 == 0) {
       other.Send(TelegramOf(round % 20));
-      if (other.Take(40) != Answer(TelegramOf(round % 20))) return true;  // fails below
+      if (other.Take(40) != Answer(TelegramOf(round % 20))) return true;  // caught below
+      ++answered;
     }
     return outOfMemory();
   }, 60000));
   EXPECT_TRUE(outOfMemory());
+  EXPECT_EQ(answered, round / 10);
+  EXPECT_GT(answered, 0);
   ASSERT_TRUE(WaitFor([&] { return rig.listener->ActiveConnections().size() == 1 && Alive(rig) == 3; }));
   other.Send(TelegramOf(5));
   EXPECT_EQ(other.Take(40), Answer(TelegramOf(5)));
