@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <QRegularExpression>
 #include <ctime>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,10 @@ std::string Answer(const std::string& telegram) {
 
 // The time stamp and the fixed text of an event line.
 std::pair<std::string, std::string> SplitEventLine(const std::string& line) {
-  std::smatch m;
-  if (!std::regex_match(line, m, std::regex(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)( .*))"))) return {};
-  return {m[1], m[2]};
+  static const QRegularExpression form(R"(^(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)( .*)$)");
+  QRegularExpressionMatch m = form.match(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+  if (!m.hasMatch()) return {};
+  return {m.captured(1).toStdString(), m.captured(2).toStdString()};
 }
 
 // A client connected to a rig, with the connection line and beep already in.

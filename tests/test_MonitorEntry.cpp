@@ -2,8 +2,8 @@
 #include "link/MonitorEntry.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,8 @@ TEST(MonitorEntry, TheCaretFollowsEachStep) {
 
 TEST(MonitorEntry, EventLineIsTheTimeStampThenTheFixedText) {
   String stamp = TimeStamp(New<Date>());
-  EXPECT_TRUE(std::regex_match(stamp.Bytes(), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)"))) << stamp;
+  QRegularExpression form(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)");
+  EXPECT_TRUE(form.match(QString::fromStdString(stamp)).hasMatch()) << stamp;
   EXPECT_EQ(EventLine(stamp, FixedText::TelegramReceived), stamp + " Telegram received");
 }
 
