@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -137,13 +136,14 @@ class Echo {
 
 struct Link {
   Link() {
+    // As the window's monitor: read-only, no wrap, Courier 12, its design size, shown.
     monitor->ReadOnly(true);
-    auto* edit = static_cast<QPlainTextEdit*>(monitor->Widget());
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->setFont(QFont("Courier", 12));
+    monitor->ScrollbarHorizontal(true);
+    monitor->TextFont("Courier");
+    monitor->TextSize(12);
     monitor->Width(575);
     monitor->Height(237);
-    edit->show();
+    monitor->Widget()->show();
     beepBox->Value(true);
     lifeBox->Value(true);
     listener->Port(0);
