@@ -36,8 +36,12 @@ struct WindowPeek : WindowClass {
 };
 struct SocketPeek : ClientSocket {
   static int32_t Of(ClientSocket& socket) { return socket.*(&SocketPeek::mNum); }
+  static SocketControls Controls(ClientSocket& socket) {
+    return {socket.*(&SocketPeek::Display), socket.*(&SocketPeek::AlertBeep), socket.*(&SocketPeek::LifeMonitor)};
+  }
 };
 }  // namespace
 
 int32_t CurSocketOf(class PLC_Window& window) { return WindowPeek::Of(window); }
 int32_t SerialOf(ClientSocket& socket) { return SocketPeek::Of(socket); }
+SocketControls ControlsOf(ClientSocket& socket) { return SocketPeek::Controls(socket); }

@@ -21,6 +21,11 @@ class MainWindowRig {
 // it the controls, the listener and the window itself.
 void DestroyWindow(Ref<Window>& window);
 
-// The protected counters, read back for tests.
+// The protected members, read back for tests.
 int32_t CurSocketOf(class PLC_Window& window);
 int32_t SerialOf(ClientSocket& socket);
+struct SocketControls {
+  Ref<TextArea> display;
+  Ref<CheckBox> alertBeep, lifeMonitor;
+};
+SocketControls ControlsOf(ClientSocket& socket);
