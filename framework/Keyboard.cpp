@@ -16,9 +16,9 @@ KeyDelivery::KeyDelivery(const QKeyEvent& event) : outer_(Delivered()) { Deliver
 
 KeyDelivery::~KeyDelivery() { Delivered() = outer_; }
 
-// While a key event is delivered, the state that came with it; else the last known state.
+// While a key event is delivered, the state that came with it; else the state now.
 bool Keyboard::CommandKey() {
-  Qt::KeyboardModifiers modifiers = Delivered().value_or(QGuiApplication::keyboardModifiers());
+  Qt::KeyboardModifiers modifiers = Delivered().value_or(QGuiApplication::queryKeyboardModifiers());
   return modifiers.testFlag(Qt::ControlModifier);
 }
 
