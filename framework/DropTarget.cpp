@@ -7,11 +7,10 @@
 #include <QWidget>
 #include <vector>
 
+#include "framework/ControlEvents.h"
 #include "framework/FileType.h"
-#include "framework/LiveRef.h"
 #include "framework/QtText.h"
 #include "framework/RectControl.h"
-#include "framework/Runtime.h"
 
 namespace {
 
@@ -77,9 +76,7 @@ class DropTarget : public QObject {
       e.ignore();
       return true;
     }
-    runtime::Guarded([&] {
-      if (auto control = LiveRef(control_)) control->DropObject.Raise(control, New<DragItem>(file), e.dropAction());
-    });
+    RaiseLive(control_, &RectControl::DropObject, New<DragItem>(file), static_cast<int32_t>(e.dropAction()));
     if (!file) return false;
     e.acceptProposedAction();
     return true;

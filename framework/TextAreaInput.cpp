@@ -4,11 +4,10 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "framework/ControlEvents.h"
 #include "framework/KeyDelivery.h"
-#include "framework/LiveRef.h"
 #include "framework/MenuItem.h"
 #include "framework/MenuItemQt.h"
-#include "framework/Runtime.h"
 #include "framework/TextArea.h"
 #include "framework/TextAreaWidget.h"
 
@@ -42,11 +41,7 @@ TextAreaWidget::TextAreaWidget(TextArea* owner) : owner_(owner) {
   // Drops are taken only once the control is told what to accept.
   setAcceptDrops(false);
   viewport()->setAcceptDrops(false);
-  connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    runtime::Guarded([this] {
-      if (auto area = LiveRef(owner_)) area->TextChange.Raise(area);
-    });
-  });
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { RaiseLive(owner_, &TextArea::TextChange); });
 }
 
 // The copy and paste keys reach the area's own KeyDown before any menu shortcut.
@@ -68,13 +63,12 @@ void TextAreaWidget::keyPressEvent(QKeyEvent* e) {
 
 bool TextAreaWidget::RaiseKeyDown(QKeyEvent& e) {
   String key = KeyText(e);
-  auto area = LiveRef(owner_);
-  if (key.empty() || !area) return false;
+  if (key.empty()) return false;
   KeyDelivery delivery(e);
   handlerCopied_ = handlerPasted_ = false;
   inKeyDown_ = true;
   // A handler that fails keeps the key: the event loop is ending anyway.
-  bool consumed = runtime::Guarded<bool>([&] { return area->KeyDown.Raise(area, key); }, true);
+  bool consumed = RaiseLive(owner_, &TextArea::KeyDown, true, key);
   inKeyDown_ = false;
   return consumed;
 }
@@ -106,19 +100,13 @@ void TextAreaWidget::insertFromMimeData(const QMimeData* source) {
 // The menu is built anew at every request and shows only what the handler put in it.
 void TextAreaWidget::contextMenuEvent(QContextMenuEvent* e) {
   e->accept();
-  auto area = LiveRef(owner_);
-  if (!area) return;
   auto base = New<MenuItem>(String());
-  bool show = runtime::Guarded<bool>(
-      [&] { return area->ConstructContextualMenu.Raise(area, base, e->pos().x(), e->pos().y()); }, false);
-  if (!show) return;
+  if (!RaiseLive(owner_, &TextArea::ConstructContextualMenu, false, base, e->pos().x(), e->pos().y())) return;
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   AddMenuItems(menu, base);
   connect(menu, &QMenu::triggered, this, [this, base](QAction* action) {
-    runtime::Guarded([&] {
-      if (auto area = LiveRef(owner_)) area->ContextualMenuAction.Raise(area, MenuItemOf(action));
-    });
+    RaiseLive(owner_, &TextArea::ContextualMenuAction, false, MenuItemOf(action));
   });
   menu->popup(e->globalPos());
 }

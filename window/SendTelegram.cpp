@@ -1,6 +1,31 @@
-// Sending a telegram to every connected client.
+// Sending the operator's telegram to every connected client.
+#include "framework/Beep.h"
+#include "framework/Date.h"
+#include "link/MonitorEntry.h"
+#include "link/Telegram.h"
 #include "window/PLC_Window.h"
 
-void PLC_Window::SendTelegram(String) {}
+void PLC_Window::SendTelegram(String telegram) {
+  auto now = New<Date>();
+  bool refused = Contains(telegram, "Error");
+  if (telegram.empty() || refused) {
+    if (refused) Beep();
+    return;
+  }
+  std::vector<Ref<TCPSocket>> connections = mServerSocket()->ActiveConnections();
+  if (connections.empty()) {
+    InsertMonitorEntry(TelegramBox(), EventLine(TimeStamp(now), FixedText::SendFailed), MonitorRed);
+  } else {
+    for (const auto& connection : connections) WriteOutgoingText(*connection, telegram);
+    InsertMonitorEntry(TelegramBox(), telegram, MonitorGreen);
+    InsertMonitorEntry(TelegramBox(), EventLine(TimeStamp(now), FixedText::TelegramSent), MonitorBlack);
+  }
+  ScrollToTop(TelegramBox());
+  RefreshMonitor(TelegramBox());
+  ApplyBeepRule(BeepBox());
+}
 
-void PLC_Window::SendButton_Action(Ref<PushButton>) {}
+void PLC_Window::SendButton_Action(Ref<PushButton>) {
+  SendTelegram(ReplaceAll(DropFileArea()->Text(), EndOfLine, ""));
+  DropFileArea()->SetFocus();
+}
