@@ -1,7 +1,17 @@
 #include "app/App.h"
 
+#include "framework/ClassRegistry.h"
 #include "framework/MsgBox.h"
 #include "framework/Quit.h"
+
+namespace {
+[[maybe_unused]] const bool registered = RegisterClass(ClassBuilder<class App>("App", "Application")
+                                                           .Method("Event_Close")
+                                                           .Method("Event_Open")
+                                                           .Method("PrevInstance", "Boolean")
+                                                           .Method("Constructor")
+                                                           .Property("AppMutex", "Mutex", Scope::Public));
+}  // namespace
 
 // Inside the class, App names the class itself: ::App() is the accessor.
 

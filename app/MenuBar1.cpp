@@ -1,6 +1,13 @@
 #include "app/MenuBar1.h"
 
+#include "framework/ClassRegistry.h"
+
 namespace {
+
+[[maybe_unused]] const bool registered = RegisterClass(ClassBuilder<class MenuBar1>("MenuBar1.MenuBar1", "MenuBar")
+                                                           .Method("Constructor")
+                                                           .Method("Untitled0")
+                                                           .Method("Untitled1"));
 
 Ref<class MenuBar1>& Instance() {
   static Ref<class MenuBar1> instance;

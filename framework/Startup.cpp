@@ -44,8 +44,6 @@ void CloseWindows() {
 
 void _RuntimeInitialize(int& argc, char** argv) {
   QtApplication() = std::make_unique<QApplication>(argc, argv);
-  // Only Quit ends the program, so its exit code is the process's.
-  QApplication::setQuitOnLastWindowClosed(false);
 }
 
 int _RuntimeShutdown() {
@@ -67,6 +65,8 @@ std::exception_ptr _CallFunctionWithExceptionHandling(void (*function)(void*), v
 void _RuntimeSetExceptionHelper(ExceptionHelper helper) { Helper() = std::move(helper); }
 
 void _RunFrameworkInitialization(const std::function<void()>& startup) {
+  // Only Quit ends the program, so that its exit code is the process's.
+  QApplication::setQuitOnLastWindowClosed(false);
   auto call = [](void* f) { (*static_cast<const std::function<void()>*>(f))(); };
   if (auto escaped = Helper()(call, const_cast<std::function<void()>*>(&startup)))
     std::rethrow_exception(escaped);

@@ -11,6 +11,7 @@
 #include "framework/ClassRegistry.h"
 #include "framework/ControlEvents.h"
 #include "framework/MenuBarHook.h"
+#include "framework/Quit.h"
 #include "framework/PaneChild.h"
 #include "framework/QtText.h"
 #include "framework/RectControl.h"
@@ -86,6 +87,9 @@ QWidget* Window::ContentArea() const {
 }
 
 void Window::Constructor() {
+  // An application that is quitting opens no more windows: a copy refused at start-up
+  // shows none and starts nothing that a window's Open event starts.
+  if (_QuitRequested()) return;
   Ref<Window> self = RefTo(this);
   if (const ClassInfo* info = ClassOf(*this)) ImplicitWindows()[info->name] = self.Shared();
   static_cast<WindowWidget*>(Widget())->keep = self;

@@ -21,7 +21,8 @@ class Window : public Object {
   // Builds the window: the Layout hook (design values), the CreateControls hook, the
   // menu bar; shows it when Visible; raises the Open event of each control, in the
   // order added, then the window's own. From here on the open window keeps itself
-  // until it closes, and is the implicit instance of its class.
+  // until it closes, and is the implicit instance of its class. Once the application
+  // has been asked to quit, it does nothing.
   virtual void Constructor();
 
   // A new object of the class, not constructed yet.

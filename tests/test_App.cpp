@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuBar1.h"
+#include "framework/ClassRegistry.h"
 #include "framework/MsgBox.h"
 #include "framework/Quit.h"
 
@@ -109,4 +110,17 @@ TEST_F(AppTest, AccessorChecksTheRegisteredObjectsClass) {
   EXPECT_THROW(FileMenu(), NilObjectException);
   _RuntimeRegisterAppObject(New<Application>());
   EXPECT_THROW(App(), IllegalCastException);
+}
+
+TEST(AppClass, IsRegisteredWithItsMembersInOrder) {
+  const ClassInfo* info = FindClass("App");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->base, "Application");
+  std::vector<std::string> members;
+  for (const auto& m : info->members)
+    members.push_back(m.name + ":" + m.type + (m.scope == Scope::Public ? ":public" : ":other"));
+  EXPECT_EQ(members, (std::vector<std::string>{"Event_Close::public", "Event_Open::public",
+                                               "PrevInstance:Boolean:public", "Constructor::public",
+                                               "AppMutex:Mutex:public"}));
+  EXPECT_TRUE(ClassOf(*New<class App>()) == info);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ClassRegistry.h"
 #include "framework/Quit.h"
 
 TEST(MenuBar1, AccessorBuildsOnceAndReturnsTheSameBar) {
@@ -57,4 +58,13 @@ TEST(MenuBar1, QuitRunsTheFrameworksQuitWithCodeZero) {
   EXPECT_FALSE(_QuitRequested());
   MenuBar1()->_Lookup("FileQuit")->Event_Action();
   EXPECT_EQ(_QuitRequested(), 0);
+}
+
+TEST(MenuBar1, IsRegisteredUnderItsFullNameWithItsThreeMethods) {
+  const ClassInfo* info = FindClass("MenuBar1.MenuBar1");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->base, "MenuBar");
+  std::vector<std::string> methods;
+  for (const auto& m : info->members) methods.push_back(m.name);
+  EXPECT_EQ(methods, (std::vector<std::string>{"Constructor", "Untitled0", "Untitled1"}));
 }
