@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Startup.h"
+#include "framework/Application.h"
 #include "framework/MenuItem.h"
 #include "tests/support/OperatorRig.h"
 #include "tests/support/Peer.h"
@@ -153,6 +155,30 @@ TEST_F(DropFileAreaTest, TheContextualMenuHoldsCopyAndPasteAndActsOnThem) {
   }
   EXPECT_EQ(rig.DropArea()->Text(), "ABxy");
   EXPECT_FALSE(rig.window->DropFileArea_ContextualMenuAction(rig.DropArea(), New<MenuItem>("Cut")));
+}
+
+// As the program starts: the application object with its menu bar comes before the
+// window, whose Copy and Paste shortcuts then stand beside the drop area's keys.
+struct ProgramStarted {
+  ProgramStarted() {
+    _InitFileTypes();
+    _NewAppInstance();
+  }
+  ~ProgramStarted() {
+    _RuntimeReleaseAppObject();
+    _ReleaseModuleObjects();
+  }
+};
+
+TEST(DropFileAreaInTheProgram, CommandVPastesOnceBesideTheMenuShortcut) {
+  ProgramStarted program;
+  OperatorRig rig;
+  QList<QAction*> actions = rig.DropArea()->Widget()->window()->actions();
+  ASSERT_TRUE(std::any_of(actions.begin(), actions.end(),
+                          [](QAction* a) { return a->shortcut() == QKeySequence(QStringLiteral("Ctrl+V")); }));
+  QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+  QTest::keyClick(rig.Edit(rig.DropArea()), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(rig.DropArea()->Text(), "XY");
 }
 
 }  // namespace
