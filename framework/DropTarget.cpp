@@ -56,10 +56,11 @@ class DropTarget : public QObject {
   // Qt offers dropped files as text too; only real text counts here.
   bool TakesText(const QMimeData* data) const { return text && data->hasFormat(QStringLiteral("text/plain")); }
 
-  // A file is taken here; text is left to the control's own handling as well.
+  // A file is taken here, and only ever copied: a source told that its file was moved
+  // may delete it. Text is left to the control's own handling as well.
   bool Offered(QDragMoveEvent& e) {
     if (FirstFile(e.mimeData())) {
-      e.acceptProposedAction();
+      if (!TakeAsCopy(e)) e.ignore();
       return true;
     }
     if (TakesText(e.mimeData())) {
@@ -72,13 +73,18 @@ class DropTarget : public QObject {
 
   bool Dropped(QDropEvent& e) {
     Ref<FolderItem> file = FirstFile(e.mimeData());
-    if (!file && !TakesText(e.mimeData())) {
+    if (!(file ? TakeAsCopy(e) : TakesText(e.mimeData()))) {
       e.ignore();
       return true;
     }
     RaiseLive(control_, &RectControl::DropObject, New<DragItem>(file), static_cast<int32_t>(e.dropAction()));
-    if (!file) return false;
-    e.acceptProposedAction();
+    return file != nullptr;
+  }
+
+  static bool TakeAsCopy(QDropEvent& e) {
+    if (!e.possibleActions().testFlag(Qt::CopyAction)) return false;
+    e.setDropAction(Qt::CopyAction);
+    e.accept();
     return true;
   }
 

@@ -39,19 +39,21 @@ class DropTargetTest : public testing::Test {
 
   // Drags the data over the area and drops it, as Qt's drag manager delivers drops;
   // true when the area took the drop.
-  bool Drop(QMimeData& data) {
+  bool Drop(QMimeData& data, Qt::DropActions offered = Qt::CopyAction) {
     QWidget* viewport = static_cast<QPlainTextEdit*>(area->Widget())->viewport();
     if (!viewport->acceptDrops()) return false;
     QPointF at(5, 5);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
     if (!enter.isAccepted()) return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
+    action = drop.dropAction();
     return drop.isAccepted();
   }
 
   QTemporaryDir dir;
+  Qt::DropAction action = Qt::IgnoreAction;
   Ref<TextArea> area;
   std::vector<Ref<FolderItem>> dropped;
 };
@@ -65,6 +67,17 @@ TEST_F(DropTargetTest, OnlyTheFirstOfSeveralFilesIsPassedOn) {
   ASSERT_EQ(dropped.size(), 1u);
   EXPECT_EQ(dropped[0]->Name(), "first.txt");
   EXPECT_EQ(area->Text(), "");  // a file is not inserted as text
+}
+
+// The file stays where it is: a drop that offers to move it is taken as a copy.
+TEST_F(DropTargetTest, AFileIsOnlyEverCopied) {
+  area->AcceptFileDrop("special/any");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(File("kept.txt"))});
+  EXPECT_TRUE(Drop(data, Qt::MoveAction | Qt::CopyAction));
+  EXPECT_EQ(action, Qt::CopyAction);
+  EXPECT_FALSE(Drop(data, Qt::MoveAction));
+  EXPECT_EQ(dropped.size(), 1u);
 }
 
 TEST_F(DropTargetTest, FoldersArePassedOnToo) {

@@ -7,9 +7,9 @@
 
 void PLC_Window::SendTelegram(String telegram) {
   auto now = New<Date>();
-  bool refused = Contains(telegram, "Error");
-  if (telegram.empty() || refused) {
-    if (refused) Beep();
+  bool hasError = Contains(telegram, "Error");
+  if (telegram.empty() || hasError) {
+    if (hasError) Beep();
     return;
   }
   std::vector<Ref<TCPSocket>> connections = mServerSocket()->ActiveConnections();
