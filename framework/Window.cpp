@@ -212,14 +212,25 @@ void Window::ContentResized() {
 
 void Window::HasBackColor(bool value) {
   hasBackColor_ = value;
-  parts_->content->setAutoFillBackground(value);
+  ApplyBackground();
 }
 
 void Window::BackColor(Color value) {
   backColor_ = value;
-  QPalette palette = parts_->content->palette();
-  palette.setColor(QPalette::Window, QColor(value.Red, value.Green, value.Blue));
-  parts_->content->setPalette(palette);
+  ApplyBackground();
+}
+
+// The colour takes effect only while the window has a background colour of its own;
+// otherwise the content area and its controls keep the platform's.
+void Window::ApplyBackground() {
+  QWidget* content = parts_->content;
+  QPalette palette;
+  if (hasBackColor_) {
+    palette = content->palette();
+    palette.setColor(QPalette::Window, QColor(backColor_.Red, backColor_.Green, backColor_.Blue));
+  }
+  content->setPalette(palette);
+  content->setAutoFillBackground(hasBackColor_);
 }
 
 String Window::Title() const { return FromQString(Widget()->windowTitle()); }

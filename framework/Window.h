@@ -104,6 +104,7 @@ class Window : public Object {
  private:
   friend class WindowWidget;
   void ApplyFlags();
+  void ApplyBackground();
   void FitFrame();
   void ContentResized();
   void Show();

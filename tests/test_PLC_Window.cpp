@@ -1,5 +1,6 @@
 // The main window as the program builds it: its class, its twelve controls with their
 // design values, and its listener, on the offscreen platform.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -148,6 +149,8 @@ TEST_F(PLC_WindowTest, TheLabelsStandAsDesigned) {
     EXPECT_EQ(qt->alignment() & Qt::AlignHorizontal_Mask, c.align);
     EXPECT_EQ(qt->palette().color(QPalette::WindowText), Rgb(c.color));
     EXPECT_EQ(label->Transparent(), c.transparent);
+    // A label that is not transparent paints the window's own background.
+    EXPECT_EQ(qt->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     EXPECT_FALSE(qt->wordWrap());
     EXPECT_EQ(qt->textInteractionFlags(), Qt::NoTextInteraction);
     EXPECT_EQ(label->Name(), c.name);

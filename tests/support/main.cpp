@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   bool listing = false;
   for (int i = 1; i < argc; ++i) listing |= std::strcmp(argv[i], "--gtest_list_tests") == 0;
-  if (!listing) EnterPrivateNetwork();
+  // A child that a test starts (on an X display of its own) stays in the test's network.
+  if (!listing && !std::getenv("TARVENMOOR_IN_TEST_NETWORK")) EnterPrivateNetwork();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QTemporaryDir runtimeDir;
   setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 1);
