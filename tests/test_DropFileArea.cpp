@@ -16,6 +16,7 @@
 #include "tests/support/OperatorRig.h"
 #include "tests/support/Peer.h"
 #include "tests/support/Wait.h"
+#include "tests/support/Xvfb.h"
 
 namespace {
 
@@ -179,6 +180,30 @@ TEST(DropFileAreaInTheProgram, CommandVPastesOnceBesideTheMenuShortcut) {
   QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
   QTest::keyClick(rig.Edit(rig.DropArea()), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(rig.DropArea()->Text(), "XY");
+}
+
+// On a real X display: a file dropped on the drop area where the display shows it
+// (Qt's drop events with a file URL, to the widget under that point), then typing and
+// Return send the telegram to a connected client.
+TEST(DropFileAreaOnXvfb, ADroppedFileIsShownAndTypingAndReturnSendIt) {
+  if (!OnXvfb()) return RunOnXvfb();
+  OperatorRig rig;
+  Peer client(8000);
+  ASSERT_TRUE(WaitFor([&] { return rig.window->mServerSocket()->ActiveConnections().size() == 1; }));
+  QWidget* viewport = rig.Edit(rig.DropArea())->viewport();
+  QPoint centre = viewport->mapToGlobal(viewport->rect().center());
+  ASSERT_TRUE(WaitFor([&] { return QApplication::widgetAt(centre) == viewport; }));
+
+  EXPECT_TRUE(rig.DropFiles({rig.File("telegram.txt", "TELE\nGRAM\n")}));
+  EXPECT_EQ(rig.DropArea()->Text(), "TELEGRAM");
+  rig.DropArea()->Widget()->window()->repaint();
+  SaveScreenshot(rig.DropArea()->Widget()->window(), "dropped");
+
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == rig.DropArea()->Widget(); }));
+  QTest::keyClicks(QApplication::focusWidget(), "-42");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(client.Take(11), "TELEGRAM-42");
+  EXPECT_EQ(rig.DropArea()->Text(), "TELEGRAM-42");
 }
 
 }  // namespace
