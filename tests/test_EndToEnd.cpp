@@ -19,40 +19,22 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Wait.h"
+#include "tests/support/Xvfb.h"
 
 namespace {
 
 constexpr int Patience = 20000;  // ms; the sanitizer build starts slowly
 
-// A private X server for the copies of this test.
-class XServer {
- public:
-  XServer() {
-    display_ = ":" + QString::number(100 + getpid() % 20000);
-    server_.start("Xvfb", {display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    server_.waitForStarted();
-    WaitFor([this] { return QFile::exists("/tmp/.X11-unix/X" + display_.mid(1)); }, Patience);
-  }
-  ~XServer() {
-    server_.terminate();
-    server_.waitForFinished();
-  }
-  QString Name() const { return display_; }
-
- private:
-  QString display_;
-  QProcess server_;
-};
-
-XServer& Screen() {
-  static XServer server;
-  return server;
+// The X display of this test's copies.
+QString Screen() {
+  static Xvfb server;
+  return QString::fromStdString(server.Display());
 }
 
 QString Run(const QString& program, const QStringList& args) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", Screen().Name());
+  env.insert("DISPLAY", Screen());
   p.setProcessEnvironment(env);
   p.start(program, args);
   p.waitForFinished();
@@ -88,7 +70,7 @@ void AskToClose(const QString& window) {
   auto reply = reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(xcb, "xcb_intern_atom_reply"));
   auto send = reinterpret_cast<decltype(&xcb_send_event)>(dlsym(xcb, "xcb_send_event"));
   auto disconnect = reinterpret_cast<decltype(&xcb_disconnect)>(dlsym(xcb, "xcb_disconnect"));
-  xcb_connection_t* x = connect(Screen().Name().toUtf8().constData(), nullptr);
+  xcb_connection_t* x = connect(Screen().toUtf8().constData(), nullptr);
   auto atom = [&](const char* name) {
     xcb_intern_atom_reply_t* answer = reply(x, intern(x, 0, std::strlen(name), name), nullptr);
     xcb_atom_t a = answer ? answer->atom : 0;
@@ -144,10 +126,11 @@ bool AnswersATelegram() {
 // One copy of the program.
 class Copy {
  public:
-  explicit Copy(const QString& program = TARVENMOOR_EXE, const QStringList& args = {}) {
+  explicit Copy(const QString& program = TARVENMOOR_EXE, const QStringList& args = {},
+                const QString& platform = "xcb") {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", Screen().Name());
-    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", Screen());
+    env.insert("QT_QPA_PLATFORM", platform);
     process_.setProcessEnvironment(env);
     process_.start(program, args);
     process_.waitForStarted();
@@ -254,19 +237,20 @@ TEST(EndToEnd, AKilledCopyDoesNotKeepTheLock) {
   EXPECT_TRUE(AnswersATelegram());
 }
 
-TEST(EndToEnd, ExecutablesOfDifferentNamesRunSideBySideOfTheSameNameNot) {
+TEST(EndToEnd, ExecutablesOfTheSameNameExcludeEachOtherOfDifferentNamesRunSideBySide) {
   QTemporaryDir elsewhere;
   QDir(elsewhere.path()).mkdir("same");
-  QString other = elsewhere.filePath("tarvenmoor-b"), same = elsewhere.filePath("same/tarvenmoor");
-  ASSERT_TRUE(QFile::copy(TARVENMOOR_EXE, other));
+  QString same = elsewhere.filePath("same/tarvenmoor"), other = elsewhere.filePath("tarvenmoor-b");
   ASSERT_TRUE(QFile::copy(TARVENMOOR_EXE, same));
+  ASSERT_TRUE(QFile::copy(TARVENMOOR_EXE, other));
   Copy first;
   ExpectRunning(first);
-  // Each in a network namespace of its own, so that the port does not decide.
-  Copy beside("unshare", {"-n", other});
-  ExpectRunning(beside);
-  Copy sameName("unshare", {"-n", same});
+  Copy sameName(same);
   ExpectRefused(sameName);
+  // In a network namespace of its own, so that the port does not decide; the display
+  // is out of reach there, so it runs without one.
+  Copy beside("unshare", {"-n", other}, "offscreen");
+  EXPECT_TRUE(beside.WaitListening()) << beside.Errors().toStdString();
   EXPECT_TRUE(first.Running());
-  EXPECT_TRUE(beside.Running());
+  EXPECT_TRUE(AnswersATelegram());
 }
