@@ -149,7 +149,7 @@ TEST(Startup, ControlQQuitsWithZeroWhileTheFileMenuIsHidden) {
   EXPECT_EQ(_QuitRequested(), 0);
 }
 
-TEST(Startup, QuitThroughTheFileMenuEndsTheProcessWithZero) {
+TEST(Startup, QuitThroughTheFileMenuReleasesTheLockAndEndsTheProcessWithZero) {
   Ended ended = RunChild("StartupChild.ChoosesQuit");
   EXPECT_EQ(ended.status, 0) << ended.errors.toStdString();
   EXPECT_FALSE(ended.errors.contains("Unhandled")) << ended.errors.toStdString();
@@ -175,6 +175,10 @@ TEST(StartupChild, ChoosesQuit) {
   if (!std::getenv("STARTUP_CHILD")) GTEST_SKIP() << "runs as a child of the test above";
   QTimer::singleShot(0, [] { Command(MainWindow(), "&Quit")->trigger(); });
   _Main();
+  // The application's Close event has released the lock, while the App still lives.
+  Mutex probe("test_Startup");
+  if (!probe.TryEnter()) std::exit(2);
+  probe.Leave();
   EndAsTheProgramDoes();
 }
 
