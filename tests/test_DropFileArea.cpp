@@ -4,7 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QUrl>
 #include <QTest>
 #include <memory>
 
@@ -182,28 +188,82 @@ TEST(DropFileAreaInTheProgram, CommandVPastesOnceBesideTheMenuShortcut) {
   EXPECT_EQ(rig.DropArea()->Text(), "XY");
 }
 
-// On a real X display: a file dropped on the drop area where the display shows it
-// (Qt's drop events with a file URL, to the widget under that point), then typing and
-// Return send the telegram to a connected client.
-TEST(DropFileAreaOnXvfb, ADroppedFileIsShownAndTypingAndReturnSendIt) {
+// A window of another program, as far as a drag needs one: pressing the mouse on it
+// drags a file from it.
+class FileSource : public QLabel {
+ public:
+  explicit FileSource(const String& path) : path_(QString::fromStdString(path)) {
+    setText(QStringLiteral("telegram.txt"));
+    resize(120, 40);
+    move(700, 100);
+  }
+
+  Qt::DropAction result = Qt::IgnoreAction;
+  bool done = false;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override {
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path_)});
+    drag->setMimeData(data);
+    result = drag->exec(Qt::CopyAction | Qt::MoveAction);
+    done = true;
+  }
+
+ private:
+  QString path_;
+};
+
+QStringList Xdotool(std::initializer_list<QString> args) { return QStringList(args); }
+QString N(int value) { return QString::number(value); }
+
+// On a real X display, with the program's menu bar: a file dragged with the X pointer
+// from another window onto the drop area shows its telegram; keys from the X keyboard
+// type, paste once and send it to a client with Return and Control-Return.
+TEST(DropFileAreaOnXvfb, AFileDraggedOntoTheDropAreaIsShownAndKeysSendIt) {
   if (!OnXvfb()) return RunOnXvfb();
+  ProgramStarted program;
   OperatorRig rig;
   Peer client(8000);
   ASSERT_TRUE(WaitFor([&] { return rig.window->mServerSocket()->ActiveConnections().size() == 1; }));
-  QWidget* viewport = rig.Edit(rig.DropArea())->viewport();
-  QPoint centre = viewport->mapToGlobal(viewport->rect().center());
-  ASSERT_TRUE(WaitFor([&] { return QApplication::widgetAt(centre) == viewport; }));
+  FileSource source(rig.File("telegram.txt", "TELE\nGRAM\n"));
+  source.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
 
-  EXPECT_TRUE(rig.DropFiles({rig.File("telegram.txt", "TELE\nGRAM\n")}));
+  QPoint from = source.mapToGlobal(source.rect().center());
+  QWidget* viewport = rig.Edit(rig.DropArea())->viewport();
+  QPoint to = viewport->mapToGlobal(viewport->rect().center());
+  QPoint halfway = (from + to) / 2;
+  QProcess pointer;
+  pointer.start(QStringLiteral("xdotool"),
+                Xdotool({"mousemove", N(from.x()), N(from.y()), "mousedown", "1", "mousemove", N(halfway.x()),
+                         N(halfway.y()), "mousemove", N(to.x()), N(to.y()), "mousemove", N(to.x() + 2),
+                         N(to.y() + 2), "mouseup", "1"}));
+  ASSERT_TRUE(WaitFor([&] { return source.done; }, 20000));
+  ASSERT_TRUE(WaitFor([&] { return pointer.state() == QProcess::NotRunning; }));
+  EXPECT_EQ(pointer.exitCode(), 0);
+  EXPECT_EQ(source.result, Qt::CopyAction);
   EXPECT_EQ(rig.DropArea()->Text(), "TELEGRAM");
   rig.DropArea()->Widget()->window()->repaint();
   SaveScreenshot(rig.DropArea()->Widget()->window(), "dropped");
 
+  rig.DropArea()->Widget()->activateWindow();
   ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == rig.DropArea()->Widget(); }));
-  QTest::keyClicks(QApplication::focusWidget(), "-42");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  auto keys = [](std::initializer_list<QString> args) { return QProcess::execute(QStringLiteral("xdotool"), args); };
+  ASSERT_EQ(keys({"type", "--", "-42"}), 0);
+  ASSERT_TRUE(WaitFor([&] { return rig.DropArea()->Text() == "TELEGRAM-42"; }));
+  ASSERT_EQ(keys({"key", "Return"}), 0);
   EXPECT_EQ(client.Take(11), "TELEGRAM-42");
-  EXPECT_EQ(rig.DropArea()->Text(), "TELEGRAM-42");
+  ASSERT_EQ(keys({"key", "ctrl+Return"}), 0);
+  EXPECT_EQ(client.Take(11), "TELEGRAM-42");
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("+X\nY"));
+  ASSERT_EQ(keys({"key", "ctrl+v"}), 0);
+  ASSERT_TRUE(WaitFor([&] { return rig.DropArea()->Text() != "TELEGRAM-42"; }));
+  SpinFor(100);  // a second paste would come right behind the first
+  EXPECT_EQ(rig.DropArea()->Text(), "TELEGRAM-42+XY");
+  EXPECT_EQ(rig.DropArea()->SelStart(), 14);
 }
 
 }  // namespace
