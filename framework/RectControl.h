@@ -86,11 +86,11 @@ class RectControl : public Object {
   void TextSize(float value);
   uint8_t TextUnit() const { return textUnit_; }
   void TextUnit(uint8_t value);
-  bool Bold() const;
+  bool Bold() const { return bold_; }
   void Bold(bool value);
-  bool Italic() const;
+  bool Italic() const { return italic_; }
   void Italic(bool value);
-  bool Underline() const;
+  bool Underline() const { return underline_; }
   void Underline(bool value);
 
   void Refresh(bool eraseBackground = true);
@@ -123,7 +123,7 @@ class RectControl : public Object {
   bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
   int32_t tabPanelIndex_ = 0, tabIndex_ = 0;
   String initialParent_, helpTag_, dataSource_, dataField_, textFont_;
-  bool visible_ = true, autoDeactivate_ = true;
+  bool visible_ = true, autoDeactivate_ = true, bold_ = false, italic_ = false, underline_ = false;
   float textSize_ = 0;
   uint8_t textUnit_ = 0;
 };

@@ -45,36 +45,42 @@ void RectControl::TextUnit(uint8_t value) {
   ApplyFont();
 }
 
-// The family as named: fontconfig finds the nearest installed face (Liberation Sans
-// for "Arial", Liberation Mono for "Courier"). A size of 0 keeps the platform's size.
+namespace {
+// The faces that designs name are served by their metric twins from fonts-liberation,
+// whatever other twins fontconfig would rank first.
+void UseMetricTwins() {
+  [[maybe_unused]] static const bool done = [] {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+    return true;
+  }();
+}
+}  // namespace
+
+// A size of 0 keeps the platform's size.
 void RectControl::ApplyFont() {
+  UseMetricTwins();
   QWidget* widget = Widget();
   QFont font = widget->font();
   if (!textFont_.empty()) font.setFamilies({ToQString(textFont_)});
   if (textSize_ > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize_))));
+  font.setWeight(bold_ ? QFont::Bold : QFont::Normal);
+  font.setItalic(italic_);
+  font.setUnderline(underline_);
   widget->setFont(font);
 }
 
-bool RectControl::Bold() const { return Widget()->font().bold(); }
-
 void RectControl::Bold(bool value) {
-  QFont font = Widget()->font();
-  font.setBold(value);
-  Widget()->setFont(font);
+  bold_ = value;
+  ApplyFont();
 }
-
-bool RectControl::Italic() const { return Widget()->font().italic(); }
 
 void RectControl::Italic(bool value) {
-  QFont font = Widget()->font();
-  font.setItalic(value);
-  Widget()->setFont(font);
+  italic_ = value;
+  ApplyFont();
 }
 
-bool RectControl::Underline() const { return Widget()->font().underline(); }
-
 void RectControl::Underline(bool value) {
-  QFont font = Widget()->font();
-  font.setUnderline(value);
-  Widget()->setFont(font);
+  underline_ = value;
+  ApplyFont();
 }

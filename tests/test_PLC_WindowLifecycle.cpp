@@ -14,6 +14,7 @@
 #include "framework/Beep.h"
 #include "framework/Quit.h"
 #include "link/Telegram.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/MonitorLines.h"
 #include "tests/support/Peer.h"
@@ -170,7 +171,9 @@ TEST_F(PLC_WindowLifecycle, ResizingTheWindowMovesAndStretchesTheControls) {
   }
 }
 
+// In a process of its own: an application asked to quit stays so.
 TEST(PLC_WindowClosing, QuitsWithExitCodeZeroAlsoWithClientsConnected) {
+  if (!InTestChild()) return RunTestInChild({});
   SetBeepHook([] {});
   Ref<Window> window = PLC_Window();
   std::weak_ptr<Window> weak = window.Shared();

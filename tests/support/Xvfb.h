@@ -1,7 +1,7 @@
 #pragma once
-// A real X display for tests: Debian's Xvfb on a free display number, and a way to
-// run a test's body in a child process on Qt's xcb platform with that display. (The
-// test process itself runs Qt on the offscreen platform.)
+// A real X display for tests: Debian's Xvfb, and a test's body run in a child process
+// on Qt's xcb platform with that display. (The test process itself runs Qt on the
+// offscreen platform.)
 //
 //   TEST(Suite, Name) {
 //     if (!OnXvfb()) return RunOnXvfb();
@@ -24,7 +24,7 @@ class Xvfb {
   Xvfb& operator=(const Xvfb&) = delete;
 
   bool Running() const { return !display_.empty(); }
-  // Such as ":3"; empty when the server did not start.
+  // Such as ":0"; empty when the server did not start.
   const std::string& Display() const { return display_; }
 
  private:
