@@ -1,7 +1,7 @@
 #include "framework/TextArea.h"
 
-#include <QRegularExpression>
 #include <QScrollBar>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -25,7 +25,7 @@ int ToQtPosition(const QTextDocument* doc, int characters) {
 int FromQtPosition(const QTextDocument* doc, int qt) {
   if (qt <= 0) return 0;
   QString text = doc->toRawText().left(qt);
-  return static_cast<int>(text.size() - text.count(QRegularExpression("[\\x{DC00}-\\x{DFFF}]")));
+  return static_cast<int>(text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); }));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// Selection and insertion in a text area: positions count characters, also beyond
+// the 16-bit range, and inserted text takes the colour set for it.
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include "framework/TextArea.h"
+
+TEST(TextArea, PositionsCountCharacters) {
+  auto area = New<TextArea>();
+  area->Text("a😀b€c");
+  area->SelStart(2);
+  area->SelLength(2);
+  EXPECT_EQ(area->SelStart(), 2);
+  EXPECT_EQ(area->SelLength(), 2);
+  EXPECT_EQ(area->SelText(), "b€");
+  area->SelStart(static_cast<int>(Len(area->Text())));
+  EXPECT_EQ(area->SelStart(), 5);
+}
+
+TEST(TextArea, InsertsAtTheCaretInItsColour) {
+  auto area = New<TextArea>();
+  area->Text("old");
+  area->SelStart(0);
+  area->SelLength(0);
+  area->SelTextColor(RGB(0xFF, 0, 0));
+  area->SelText(String(std::string("\x01\xE4new\n"), TextEncoding::None));
+  EXPECT_EQ(area->Text(), "\x01\u00E4new\nold");
+  auto* edit = static_cast<QPlainTextEdit*>(area->Widget());
+  QTextBlock first = edit->document()->firstBlock();
+  EXPECT_EQ(first.begin().fragment().charFormat().foreground().color(), QColor(0xFF, 0, 0));
+  EXPECT_EQ(first.next().text(), "old");
+}
