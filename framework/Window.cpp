@@ -11,9 +11,9 @@
 #include "framework/ClassRegistry.h"
 #include "framework/ControlEvents.h"
 #include "framework/MenuBarHook.h"
-#include "framework/Quit.h"
 #include "framework/PaneChild.h"
 #include "framework/QtText.h"
+#include "framework/Quit.h"
 #include "framework/RectControl.h"
 #include "framework/Runtime.h"
 #include "framework/WindowWidget.h"
@@ -99,8 +99,11 @@ void Window::Constructor() {
   FitFrame();
   parts_->built = true;
   if (visible_) Show();
-  for (const auto& [name, control] : parts_->controls)
-    if (control.Is<RectControl>()) control.As<RectControl>()->Open.Raise(control.As<RectControl>());
+  for (const auto& [name, control] : parts_->controls) {
+    if (!control.Is<RectControl>()) continue;
+    auto visual = control.As<RectControl>();
+    visual->Open.Raise(visual);
+  }
   Event_Open();
 }
 

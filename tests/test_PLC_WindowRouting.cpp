@@ -36,6 +36,7 @@ void PrintTo(const Call& call, std::ostream* os) { *os << call.handler << "(" <<
 class RecordingWindow : public WindowClass {
  public:
   std::vector<Call> calls;
+  bool consumeKeys = false;  // the drop area's KeyDown result
 
   bool TelegramBox_ConstructContextualMenu(Ref<TextArea> s, Ref<MenuItem> base, int32_t, int32_t) override {
     return Menu("TelegramBox_ConstructContextualMenu", s, base);
@@ -67,7 +68,7 @@ class RecordingWindow : public WindowClass {
   }
   bool DropFileArea_KeyDown(Ref<TextArea> s, String) override {
     Note("DropFileArea_KeyDown", s);
-    return false;
+    return consumeKeys;
   }
   void DropFileArea_TextChange(Ref<TextArea> s) override { Note("DropFileArea_TextChange", s); }
   void SendButton_Action(Ref<PushButton> s) override { Note("SendButton_Action", s); }
@@ -228,8 +229,9 @@ TEST_F(PLC_WindowRouting, EventsWithoutABindingRunNoHandler) {
 TEST_F(PLC_WindowRouting, AKeyDownHandlersTrueKeepsTheKeyFromTheControl) {
   QTest::keyClick(Qt("DropFileArea"), Qt::Key_X);
   EXPECT_EQ(window->DropFileArea()->Text(), "x");
-  QTest::keyClick(Qt("TelegramBox"), Qt::Key_Return);
-  EXPECT_TRUE(window->TelegramBox()->Text().empty());
+  window->consumeKeys = true;
+  QTest::keyClick(Qt("DropFileArea"), Qt::Key_Y);
+  EXPECT_EQ(window->DropFileArea()->Text(), "x");
 }
 
 TEST_F(PLC_WindowRouting, ABindingHoldsTheWindowWeakly) {
