@@ -1,8 +1,24 @@
 #include "link/ClientSocket.h"
 
+#include "framework/ClassRegistry.h"
 #include "framework/Date.h"
 #include "link/MonitorEntry.h"
 #include "link/Telegram.h"
+
+namespace {
+[[maybe_unused]] const bool registered = RegisterClass(
+    ClassBuilder<ClientSocket>("ClientSocket", "TCPSocket")
+        .Property("Display", "TextArea", Scope::Protected)
+        .Property("mNum", "Int32", Scope::Protected)
+        .Property("AlertBeep", "CheckBox", Scope::Protected)
+        .Property("LifeMonitor", "CheckBox", Scope::Protected)
+        .Method("Event_DataAvailable")
+        .Method("Event_Error")
+        .Method("Event_SendComplete", "", {"Boolean"})
+        .Method("Event_Connected")
+        .Method("Constructor", "", {"TextArea", "Int32", "CheckBox", "CheckBox"})
+        .Method("ErrorMessage", "String", {"Int32"}));
+}  // namespace
 
 ClientSocket::~ClientSocket() {
   Display.Reset();

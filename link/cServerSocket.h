@@ -3,4 +3,8 @@
 
 #include "framework/ServerSocket.h"
 
-class cServerSocket : public ServerSocket {};
+class cServerSocket : public ServerSocket {
+ public:
+  // Defined beside the class's registration, so every program that makes one registers it.
+  ~cServerSocket() override;
+};

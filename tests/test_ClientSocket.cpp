@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ClassRegistry.h"
 #include "link/MonitorEntry.h"
+#include "link/cServerSocket.h"
 #include "link/Telegram.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/Peer.h"
@@ -280,6 +282,26 @@ TEST(ClientSocket, ReleasesDisplayThenBeepThenLife) {
   EXPECT_TRUE(log.empty());
   socket.Reset();
   EXPECT_EQ(log, (std::vector<std::string>{"Display", "AlertBeep", "LifeMonitor"}));
+}
+
+// The link's classes are known by name, with the connection's members in order.
+TEST(ClientSocket, RegisteredWithItsMembers) {
+  const ClassInfo* listener = FindClass("cServerSocket");
+  ASSERT_NE(listener, nullptr);
+  EXPECT_EQ(listener->base, "ServerSocket");
+  EXPECT_TRUE(listener->members.empty());
+  const ClassInfo* info = FindClass("ClientSocket");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->base, "TCPSocket");
+  std::vector<std::string> names;
+  for (const ClassMember& member : info->members) {
+    names.push_back(member.name);
+    bool property = member.kind == ClassMember::Kind::Property;
+    EXPECT_EQ(member.scope, property ? Scope::Protected : Scope::Public) << member.name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Display", "mNum", "AlertBeep", "LifeMonitor", "Event_DataAvailable",
+                                             "Event_Error", "Event_SendComplete", "Event_Connected", "Constructor",
+                                             "ErrorMessage"}));
 }
 
 }  // namespace
