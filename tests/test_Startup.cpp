@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "framework/Runtime.h"
 #include "framework/Startup.h"
 #include "framework/Window.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -51,22 +51,6 @@ QAction* Command(QMainWindow* window, const QString& text) {
   for (QAction* action : window->findChildren<QAction*>())
     if (action->text() == text && !action->menu()) return action;
   return nullptr;
-}
-
-// This test program run again for one child test alone; its exit status and errors.
-struct Ended {
-  int status;
-  QString errors;
-};
-Ended RunChild(const QString& test) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("STARTUP_CHILD", "1");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
-  child.waitForFinished(60000);
-  return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1,
-          QString::fromUtf8(child.readAllStandardError())};
 }
 
 // The process after _Main as the executable ends it.
@@ -149,53 +133,55 @@ TEST(Startup, ControlQQuitsWithZeroWhileTheFileMenuIsHidden) {
   EXPECT_EQ(_QuitRequested(), 0);
 }
 
+// Each of these runs its body in a process of its own, which ends as the program does.
+
 TEST(Startup, QuitThroughTheFileMenuReleasesTheLockAndEndsTheProcessWithZero) {
-  Ended ended = RunChild("StartupChild.ChoosesQuit");
-  EXPECT_EQ(ended.status, 0) << ended.errors.toStdString();
-  EXPECT_FALSE(ended.errors.contains("Unhandled")) << ended.errors.toStdString();
+  if (InTestChild()) {
+    QTimer::singleShot(0, [] { Command(MainWindow(), "&Quit")->trigger(); });
+    _Main();
+    // The application's Close event has released the lock, while the App still lives.
+    Mutex probe("test_Startup");
+    if (!probe.TryEnter()) std::exit(2);
+    probe.Leave();
+    EndAsTheProgramDoes();
+  }
+  ChildEnded ended = RunTestChild({});
+  EXPECT_EQ(ended.status, 0) << ended.output;
+  EXPECT_EQ(ended.output.find("Unhandled"), std::string::npos) << ended.output;
 }
 
+namespace {
+size_t Occurrences(const std::string& text, const std::string& find) {
+  size_t count = 0;
+  for (size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + 1)) ++count;
+  return count;
+}
+}  // namespace
+
 TEST(Startup, AnExceptionEscapingTheEventLoopIsReportedOnceAndEndsWithOne) {
-  Ended ended = RunChild("StartupChild.ThrowsInTheEventLoop");
-  EXPECT_EQ(ended.status, 1) << ended.errors.toStdString();
-  EXPECT_EQ(ended.errors.count("Unhandled exception: NilObjectException\n"), 1) << ended.errors.toStdString();
-  EXPECT_EQ(ended.errors.count("Unhandled"), 1);
+  if (InTestChild()) {
+    QTimer::singleShot(0, [] { runtime::Guarded([] { throw NilObjectException(); }); });
+    _Main();
+    EndAsTheProgramDoes();
+  }
+  ChildEnded ended = RunTestChild({});
+  EXPECT_EQ(ended.status, 1) << ended.output;
+  EXPECT_EQ(Occurrences(ended.output, "Unhandled exception: NilObjectException\n"), 1) << ended.output;
+  EXPECT_EQ(Occurrences(ended.output, "Unhandled"), 1) << ended.output;
 }
 
 TEST(Startup, AnExceptionDuringStartUpIsReportedAndTheLoopNeverRuns) {
-  Ended ended = RunChild("StartupChild.ThrowsDuringStartUp");
-  EXPECT_EQ(ended.status, 1) << ended.errors.toStdString();
-  EXPECT_EQ(ended.errors.count("Unhandled exception: NilObjectException\n"), 1) << ended.errors.toStdString();
-  EXPECT_FALSE(ended.errors.contains("the event loop ran"));
-}
-
-// The bodies that the tests above run in a process of their own.
-
-TEST(StartupChild, ChoosesQuit) {
-  if (!std::getenv("STARTUP_CHILD")) GTEST_SKIP() << "runs as a child of the test above";
-  QTimer::singleShot(0, [] { Command(MainWindow(), "&Quit")->trigger(); });
-  _Main();
-  // The application's Close event has released the lock, while the App still lives.
-  Mutex probe("test_Startup");
-  if (!probe.TryEnter()) std::exit(2);
-  probe.Leave();
-  EndAsTheProgramDoes();
-}
-
-TEST(StartupChild, ThrowsInTheEventLoop) {
-  if (!std::getenv("STARTUP_CHILD")) GTEST_SKIP() << "runs as a child of the test above";
-  QTimer::singleShot(0, [] { runtime::Guarded([] { throw NilObjectException(); }); });
-  _Main();
-  EndAsTheProgramDoes();
-}
-
-TEST(StartupChild, ThrowsDuringStartUp) {
-  if (!std::getenv("STARTUP_CHILD")) GTEST_SKIP() << "runs as a child of the test above";
-  // The guard's message box fails: the exception leaves start-up.
-  SetMsgBoxHook([](const String&, int, const String&) -> int { throw NilObjectException(); });
-  Mutex held("test_Startup");
-  held.TryEnter();
-  QTimer::singleShot(0, [] { std::fprintf(stderr, "the event loop ran\n"); });
-  _Main();
-  EndAsTheProgramDoes();
+  if (InTestChild()) {
+    // The guard's message box fails: the exception leaves start-up.
+    SetMsgBoxHook([](const String&, int, const String&) -> int { throw NilObjectException(); });
+    Mutex held("test_Startup");
+    held.TryEnter();
+    QTimer::singleShot(0, [] { std::fprintf(stderr, "the event loop ran\n"); });
+    _Main();
+    EndAsTheProgramDoes();
+  }
+  ChildEnded ended = RunTestChild({});
+  EXPECT_EQ(ended.status, 1) << ended.output;
+  EXPECT_EQ(Occurrences(ended.output, "Unhandled exception: NilObjectException\n"), 1) << ended.output;
+  EXPECT_EQ(ended.output.find("the event loop ran"), std::string::npos) << ended.output;
 }

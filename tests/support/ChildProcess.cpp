@@ -56,9 +56,9 @@ std::string CurrentTestName() {
   return std::string(info->test_suite_name()) + "." + info->name();
 }
 
-void RunTestInChild(const std::vector<std::string>& added, int timeoutSeconds) {
+ChildEnded RunTestChild(const std::vector<std::string>& added, int timeoutSeconds) {
   int out[2];
-  ASSERT_EQ(pipe(out), 0);
+  if (pipe(out) != 0) return {-1, "pipe failed"};
   // Everything the child needs is made before the fork: it only calls exec.
   std::string filter = "--gtest_filter=" + CurrentTestName();
   std::vector<std::string> environment = ChildEnvironment(added);
@@ -81,6 +81,11 @@ void RunTestInChild(const std::vector<std::string>& added, int timeoutSeconds) {
   if (!finished) kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_TRUE(finished) << "the child did not finish in " << timeoutSeconds << " s";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "in the child:\n" << output;
+  if (!finished) output += "\nthe child did not finish in " + std::to_string(timeoutSeconds) + " s";
+  return {finished && WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+void RunTestInChild(const std::vector<std::string>& added, int timeoutSeconds) {
+  ChildEnded ended = RunTestChild(added, timeoutSeconds);
+  EXPECT_EQ(ended.status, 0) << "in the child:\n" << ended.output;
 }
