@@ -6,7 +6,7 @@ tools/deps.sh
 cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "No display found: run it under Xvfb (xvfb-run ./run.sh) or with QT_QPA_PLATFORM=offscreen." >&2
-  exit 1
+  echo "No display found: serving port 8000 without a window (Control-C ends it; xvfb-run ./run.sh gives it a virtual one)." >&2
+  export QT_QPA_PLATFORM=offscreen
 fi
 exec build/tarvenmoor

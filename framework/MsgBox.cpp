@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "framework/QtText.h"
 
@@ -26,6 +27,11 @@ QMessageBox::Icon IconOf(int code) {
 
 int MsgBox(const String& message, int code, const String& title) {
   if (Hook()) return Hook()(message, code, title);
+  // Without a screen nobody could dismiss the box: the message goes to standard error.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    return 1;
+  }
   QMessageBox box(IconOf(code), ToQString(title), ToQString(message), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();

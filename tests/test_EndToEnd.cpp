@@ -254,3 +254,13 @@ TEST(EndToEnd, ExecutablesOfTheSameNameExcludeEachOtherOfDifferentNamesRunSideBy
   EXPECT_TRUE(first.Running());
   EXPECT_TRUE(AnswersATelegram());
 }
+
+TEST(EndToEnd, WithoutADisplayARefusedCopySaysWhyAndEndsWithZero) {
+  Copy first;
+  ExpectRunning(first);
+  Copy headless(TARVENMOOR_EXE, {}, "offscreen");
+  EXPECT_EQ(headless.ExitStatus(), 0);
+  EXPECT_EQ(headless.Errors().toStdString(), "Tarvenmoor: This application is already running!\n");
+  EXPECT_TRUE(first.Running());
+  EXPECT_TRUE(AnswersATelegram());
+}

@@ -1,4 +1,5 @@
-// The message box: modal, with the icon of its code and OK, until dismissed.
+// The message box: modal, with the icon of its code and OK, until dismissed; on a
+// platform without a screen, a line on standard error.
 #include "framework/MsgBox.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/Xvfb.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ void DismissWhenShown(Shown& shown) {
 }  // namespace
 
 TEST(MsgBox, ShowsTheMessageWithItsIconAndOkUntilDismissed) {
+  if (!OnXvfb()) return RunOnXvfb();
   struct Case {
     int code;
     QMessageBox::Icon icon;
@@ -46,6 +50,14 @@ TEST(MsgBox, ShowsTheMessageWithItsIconAndOkUntilDismissed) {
     EXPECT_EQ(shown.icon, c.icon) << c.code;
     EXPECT_EQ(shown.buttons, 1);
   }
+}
+
+// Without a screen nobody could dismiss the box, so it does not wait.
+TEST(MsgBox, WithoutAScreenTheMessageGoesToStandardError) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(MsgBox("This application is already running!", 64, "Tarvenmoor"), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarvenmoor: This application is already running!\n");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(MsgBox, AHookAnswersInsteadOfTheBox) {
