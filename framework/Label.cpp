@@ -36,7 +36,7 @@ void Label::TextColor(Color value) {
   textColor_ = value;
   QLabel* label = LabelWidget(this);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(value.Red, value.Green, value.Blue));
+  palette.setColor(QPalette::WindowText, ToQColor(value));
   label->setPalette(palette);
 }
 

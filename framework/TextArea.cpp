@@ -28,6 +28,12 @@ int FromQtPosition(const QTextDocument* doc, int qt) {
   return static_cast<int>(text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); }));
 }
 
+QTextCharFormat ForegroundFormat(Color color) {
+  QTextCharFormat format;
+  format.setForeground(ToQColor(color));
+  return format;
+}
+
 }  // namespace
 
 TextArea::TextArea() : RectControl(new TextAreaWidget(this)) {}
@@ -75,9 +81,7 @@ String TextArea::SelText() const { return FromQString(Edit(this)->textCursor().s
 void TextArea::SelText(const String& value) {
   auto* edit = Edit(this);
   QTextCursor cursor = edit->textCursor();
-  QTextCharFormat format;
-  format.setForeground(QColor(insertColor_.Red, insertColor_.Green, insertColor_.Blue));
-  cursor.insertText(ToQString(value), format);
+  cursor.insertText(ToQString(value), ForegroundFormat(insertColor_));
   // The widget's own caret has moved along with the insertion in most cases.
   if (edit->textCursor() != cursor) edit->setTextCursor(cursor);
 }
@@ -88,9 +92,7 @@ void TextArea::SelTextColor(Color value) {
   insertColor_ = value;
   QTextCursor cursor = Edit(this)->textCursor();
   if (!cursor.hasSelection()) return;
-  QTextCharFormat format;
-  format.setForeground(QColor(value.Red, value.Green, value.Blue));
-  cursor.mergeCharFormat(format);
+  cursor.mergeCharFormat(ForegroundFormat(value));
 }
 
 int TextArea::ScrollPosition() const { return Edit(this)->verticalScrollBar()->value(); }

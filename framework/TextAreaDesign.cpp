@@ -2,12 +2,11 @@
 #include <QPlainTextEdit>
 #include <QTextOption>
 
+#include "framework/QtText.h"
 #include "framework/TextArea.h"
 
 namespace {
 QPlainTextEdit* Edit(const TextArea* area) { return static_cast<QPlainTextEdit*>(area->Widget()); }
-
-QColor ToQColor(Color c) { return QColor(c.Red, c.Green, c.Blue); }
 }  // namespace
 
 void TextArea::TextColor(Color value) {

@@ -230,7 +230,7 @@ void Window::ApplyBackground() {
   QPalette palette;
   if (hasBackColor_) {
     palette = content->palette();
-    palette.setColor(QPalette::Window, QColor(backColor_.Red, backColor_.Green, backColor_.Blue));
+    palette.setColor(QPalette::Window, ToQColor(backColor_));
   }
   content->setPalette(palette);
   content->setAutoFillBackground(hasBackColor_);
