@@ -7,7 +7,7 @@
 #include "framework/Color.h"
 #include "framework/Text.h"
 
-// Text without an encoding shows each byte as one character; UTF-8 text is decoded.
+// Received bytes show each byte as one visible character; UTF-8 text is decoded.
 QString ToQString(const String& text);
 // Qt text becomes UTF-8; paragraph separators become line ends.
 String FromQString(const QString& text);

@@ -28,11 +28,16 @@ bool Grey(QColor c) {
   return std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12 && c.red() > 100 && c.red() < 200;
 }
 
-// The window as the display shows it, saved under the name.
-QImage Shot(WindowClass& window, const std::string& name) {
-  SpinFor(300);
+// The window as the display shows it once the picture is ready (a loaded machine paints
+// late; after the deadline, the last picture), saved under the name.
+QImage Shot(WindowClass& window, const std::string& name, const std::function<bool(const QImage&)>& ready) {
+  QImage shot;
+  WaitFor([&] {
+    shot = window.Widget()->screen()->grabWindow(window.Widget()->winId()).toImage();
+    return ready(shot);
+  }, 10000);
   SaveScreenshot(window.Widget(), name);
-  return window.Widget()->screen()->grabWindow(window.Widget()->winId()).toImage();
+  return shot;
 }
 
 // Pixels of the ink inside the control, as it stands on the window's picture.
@@ -46,7 +51,8 @@ int InkIn(const QImage& shot, WindowClass& window, const char* control, const In
   return count;
 }
 
-void ExpectEveryControlDrawn(const QImage& shot, WindowClass& window) {
+// The controls without enough ink of their colour on the picture.
+std::string Undrawn(const QImage& shot, WindowClass& window) {
   struct Expected {
     const char* control;
     Ink ink;
@@ -55,7 +61,14 @@ void ExpectEveryControlDrawn(const QImage& shot, WindowClass& window) {
                                {"PortField", Blue},       {"PortLabel", Dark},     {"ClearButton", Dark},
                                {"SendButton", Dark},      {"BeepBox", Dark},       {"LifeBox", Dark},
                                {"TelegramBox", Grey},     {"DropFileArea", Grey}};
-  for (const Expected& e : expected) EXPECT_GT(InkIn(shot, window, e.control, e.ink), 15) << e.control;
+  std::string undrawn;
+  for (const Expected& e : expected)
+    if (InkIn(shot, window, e.control, e.ink) <= 15) undrawn += std::string(" ") + e.control;
+  return undrawn;
+}
+
+QImage ShotOfEveryControl(WindowClass& window, const std::string& name) {
+  return Shot(window, name, [&](const QImage& shot) { return Undrawn(shot, window).empty(); });
 }
 
 TEST(PLC_WindowOnX, DrawsEveryControlAtTheDesignSizeAndAfterAResize) {
@@ -63,15 +76,15 @@ TEST(PLC_WindowOnX, DrawsEveryControlAtTheDesignSizeAndAfterAResize) {
   MainWindowRig rig;
   WindowClass& window = *rig.window;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Widget()));
-  QImage shot = Shot(window, "design-size");
+  QImage shot = ShotOfEveryControl(window, "design-size");
   EXPECT_EQ(window.ContentArea()->size(), QSize(600, 360));
-  ExpectEveryControlDrawn(shot, window);
+  EXPECT_EQ(Undrawn(shot, window), "");
 
   QMainWindow* qt = window.Widget();
   qt->resize(qt->size() + QSize(240, 130));
   ASSERT_TRUE(WaitFor([&] { return window.PortField()->Left() == 533 + 240 && window.DropFileArea()->Top() == 272 + 130; }));
-  shot = Shot(window, "resized");
-  ExpectEveryControlDrawn(shot, window);
+  shot = ShotOfEveryControl(window, "resized");
+  EXPECT_EQ(Undrawn(shot, window), "");
 }
 
 TEST(PLC_WindowOnX, TheMonitorFillsInColourAsAClientConnectsAndSends) {
@@ -84,7 +97,9 @@ TEST(PLC_WindowOnX, TheMonitorFillsInColourAsAClientConnectsAndSends) {
   client.Send(telegram);
   ASSERT_EQ(client.Take(40).size(), 40u);
   ASSERT_TRUE(WaitFor([&] { return MonitorLineCount(window.TelegramBox()) == 5; }));
-  QImage shot = Shot(window, "monitor");
+  QImage shot = Shot(window, "monitor", [&](const QImage& picture) {
+    return InkIn(picture, window, "TelegramBox", Blue) > 50 && InkIn(picture, window, "TelegramBox", Green) > 50;
+  });
   EXPECT_GT(InkIn(shot, window, "TelegramBox", Blue), 50);
   EXPECT_GT(InkIn(shot, window, "TelegramBox", Green), 50);
   EXPECT_GT(InkIn(shot, window, "TelegramBox", Dark), 50);

@@ -1,5 +1,6 @@
 // Selection and insertion in a text area: positions count characters, also beyond
-// the 16-bit range, and inserted text takes the colour set for it.
+// the 16-bit range; inserted text takes the colour set for it, and received bytes are
+// shown one visible character each.
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -25,8 +26,9 @@ TEST(TextArea, InsertsAtTheCaretInItsColour) {
   area->SelStart(0);
   area->SelLength(0);
   area->SelTextColor(RGB(0xFF, 0, 0));
-  area->SelText(String(std::string("\x01\xE4new\n"), TextEncoding::None));
-  EXPECT_EQ(area->Text(), "\x01\u00E4new\nold");
+  area->SelText(String(std::string("\x01\r\xE4new\n"), TextEncoding::None));
+  // Received bytes: each one character, a control byte other than the line end as its picture.
+  EXPECT_EQ(area->Text(), "\u2401\u240D\u00E4new\nold");
   auto* edit = static_cast<QPlainTextEdit*>(area->Widget());
   QTextBlock first = edit->document()->firstBlock();
   EXPECT_EQ(first.begin().fragment().charFormat().foreground().color(), QColor(0xFF, 0, 0));
