@@ -40,7 +40,13 @@ void Stop(pid_t pid) {
 
 }  // namespace
 
+// Servers started at the same moment share Xvfb's keymap cache, and now and then one
+// fails to start on a loaded machine: it is tried again.
 Xvfb::Xvfb() {
+  for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) Start();
+}
+
+void Xvfb::Start() {
   int fds[2];
   if (pipe(fds) != 0) return;
   // Everything the child needs is made before the fork: it only calls exec.

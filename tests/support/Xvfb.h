@@ -28,6 +28,8 @@ class Xvfb {
   const std::string& Display() const { return display_; }
 
  private:
+  void Start();
+
   pid_t pid_ = -1;
   std::string display_;
 };
